@@ -1,0 +1,32 @@
+#pragma once
+
+namespace warscript {
+
+/// A curse or an aura on the army. What it does in battle is the game host's. A new buff goes at the end.
+enum Buff : int {
+  BUFF_CANDU = 1001,
+  BUFF_CANYUZHOU,
+  BUFF_CUOBINGZHOU,
+  BUFF_DAIBINGZHOU,
+  BUFF_DIMINGCAN,
+  BUFF_DUNXINGSHU,
+  BUFF_DUNYUSHU,
+  BUFF_DUOBINGZHOU,
+  BUFF_FANCESHU,
+  BUFF_FUNAOZHOU,
+  BUFF_HUIGONGSHU,
+  BUFF_MIETIANMIEDI,
+  BUFF_NUBAOSHU,
+  BUFF_QIONGBINGDUWU,
+  BUFF_SHIXUESHU,
+  BUFF_TIANJIANGLONGZE,
+  BUFF_TIANMINGKUANG,
+  BUFF_TIANMINGSHENG,
+  BUFF_WUZHONGSHENGYOU,
+  BUFF_XIEDU,
+  BUFF_YUBINGSHU,
+  BUFF_ZENGBINGSHU,
+  BUFF_ZENGBUSHU,
+};
+
+}  // namespace warscript
