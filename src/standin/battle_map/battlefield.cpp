@@ -81,7 +81,7 @@ bool Battlefield::isMet(const Condition& condition) const {
 bool Battlefield::isDue(std::size_t index, RoundType type) const {
   const Event& event = map_.events[index];
   const bool isSpent = hasPlayed(index) && !std::holds_alternative<EventDeliver>(event.evt);
-  return event.roundType == type && !isSpent && isMet(event.cdt) && (!event.conditionType2 || isMet(event.cdt2));
+  return event.roundType == type && !isSpent && isMet(event.cdt) && (!event.cdt2 || isMet(*event.cdt2));
 }
 
 void Battlefield::perform(const Action& action) {

@@ -15,9 +15,8 @@ namespace {
 std::vector<Cell> triggerCells(const Event& event) {
   std::vector<Cell> cells;
   if (const auto* group = std::get_if<ConditionDefeatElite>(&event.cdt)) cells = group->elites;
-  for (const Condition* condition : {&event.cdt, &event.cdt2}) {
-    if (const auto* position = std::get_if<ConditionPosition>(condition)) cells.push_back(position->cell);
-  }
+  if (const auto* position = std::get_if<ConditionPosition>(&event.cdt)) cells.push_back(position->cell);
+  if (event.cdt2) cells.push_back(event.cdt2->cell);
   return cells;
 }
 
@@ -43,12 +42,21 @@ class Tour {
       if (stop != map_.last) visit(stop);
     }
     while (round_ + 1 < lastTimed_) playRound(army_);
+    if (hasSceneAtRoundEnd(map_.last)) playRound(map_.last);  // which belongs before the win
     playRound(map_.last, true);
     playRound(map_.last);  // for what comes due only at the next round's beginning
     return visited_;
   }
 
  private:
+  bool hasSceneAtRoundEnd(Cell cell) const {
+    const auto& events = battlefield_.events();
+    return std::any_of(events.begin(), events.end(), [&](const Event& event) {
+      const auto* position = std::get_if<ConditionPosition>(&event.cdt);
+      return event.roundType == ROUND_END && position && position->cell == cell;
+    });
+  }
+
   void visit(Cell cell) {
     if (visited_.contains(cell)) return;
     if (const auto landing = playRound(cell)) playRound(*landing);

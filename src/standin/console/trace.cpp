@@ -85,7 +85,7 @@ void Trace::setEvent(const Event& event) const {
   Call call("SetEvent");
   call.constant(event.roundType).constant(event.conditionType).word(show(event.cdt));
   call.constant(event.actionType).word(show(event.evt));
-  if (event.conditionType2) call.constant(*event.conditionType2).word(show(event.cdt2));
+  if (event.conditionType2 && event.cdt2) call.constant(*event.conditionType2).word(show(*event.cdt2));
   *out_ << std::string(call) << '\n';
 }
 

@@ -19,7 +19,7 @@ struct Cell {
   int x = 0;
   int y = 0;
 
-  auto operator<=>(const Cell&) const = default;
+  auto operator<=>(const Cell&) const = default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it
 };
 
 // ---- Conditions ----
@@ -167,8 +167,9 @@ struct Event {
   ActionType actionType;
   Condition cdt{};
   Action evt{};
+  /// A second condition that must hold too, which is always a position.
   std::optional<ConditionType> conditionType2{};
-  Condition cdt2{};
+  std::optional<ConditionPosition> cdt2{};
 };
 
 /// The round state that the game host last reported.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "warscript/host/module.hpp"
@@ -15,8 +15,9 @@ class Registry {
   /// Makes the module's state anew and defines its names, in place of any that are spelled the same.
   template <class Context>
   void load(const Module<Context>& module, Context& context) {
+    reserve(count_ + module.exports.size());
     if (module.renew) module.renew(context);
-    for (const auto& [global] : module.exports) bindings_.insert_or_assign(global.name, Binding{&global, &context});
+    for (const auto& [global] : module.exports) define({&global, &context});
   }
 
   Result get(std::string_view name) const;
@@ -28,11 +29,18 @@ class Registry {
 
  private:
   struct Binding {
-    const Global* global;
-    void* context;
+    const Global* global = nullptr;
+    void* context = nullptr;
   };
 
-  std::unordered_map<std::string_view, Binding> bindings_;
+  /// The slot that holds the name, or the free one where it belongs.
+  std::size_t slotOf(std::string_view name) const;
+  void define(Binding binding);
+  void reserve(std::size_t count);
+
+  /// A hash table in one block, probed linearly. Its size is a power of two, and at least half of it is free.
+  std::vector<Binding> slots_ = std::vector<Binding>(1024);
+  std::size_t count_ = 0;
 };
 
 }  // namespace warscript

@@ -16,17 +16,12 @@ ConditionType typeOf(const Condition& condition) {
 
 }  // namespace
 
-void Story::on(RoundType roundType, const Condition& condition, std::initializer_list<Cue> cues) {
-  on(roundType, condition, Condition(), cues);
-}
-
-void Story::on(RoundType roundType, const Condition& condition, const Condition& second,
-               std::initializer_list<Cue> cues) {
+void Story::registerAll(RoundType roundType, const Condition& condition, std::optional<ConditionPosition> second,
+                        std::span<Cue> cues) {
   const ConditionType conditionType = typeOf(condition);
-  std::optional<ConditionType> secondType;
-  if (!std::holds_alternative<std::monostate>(second)) secondType = typeOf(second);
-  for (const Cue& cue : cues) {
-    host.SetEvent(Event{roundType, conditionType, cue.type, condition, cue.action, secondType, second});
+  const auto secondType = second ? std::optional(ConditionPosition::type) : std::nullopt;
+  for (Cue& cue : cues) {
+    host.SetEvent(Event{roundType, conditionType, cue.type, condition, std::move(cue.action), secondType, second});
   }
 }
 

@@ -2,7 +2,10 @@
 
 // What a battle map is written in: a flat list of story events under their triggers, in registration order.
 
+#include <cstddef>
 #include <initializer_list>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,15 +30,26 @@ class Story {
   explicit Story(BattleMapHost& battleMap) : host(battleMap) {}
 
   /// Registers one story event per cue, all on the same trigger.
-  void on(RoundType roundType, const Condition& condition, std::initializer_list<Cue> cues);
+  template <std::size_t N>
+  void on(RoundType roundType, const Condition& condition, Cue (&&cues)[N]) {
+    registerAll(roundType, condition, std::nullopt, cues);
+  }
+
   /// The same, for a trigger on which the army must also stand on a cell.
-  void on(RoundType roundType, const Condition& condition, const Condition& second, std::initializer_list<Cue> cues);
+  template <std::size_t N>
+  void on(RoundType roundType, const Condition& condition, ConditionPosition second, Cue (&&cues)[N]) {
+    registerAll(roundType, condition, second, cues);
+  }
 
   BattleMapHost& host;
   /// The game host sets this before it calls `script`.
   std::string MONARCH_NAME;
   /// The round state of a map that keeps one, which only map 11 does.
   State state;
+
+ private:
+  void registerAll(RoundType roundType, const Condition& condition, std::optional<ConditionPosition> second,
+                   std::span<Cue> cues);
 };
 
 /// The trigger of what plays once the map is won.
