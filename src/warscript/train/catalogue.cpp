@@ -106,7 +106,7 @@ void renew(Machine& m) {
 
 void renewTrain(Machine& m) {
   renew<TrainState>(m);
-  m.loadedBattle1Upper = nullptr;
+  m.loadedBattle1Upper = battle1_upper;
 }
 
 void renewTrain02(Machine& m) { m.loadedBattle1Upper = Train02::battle1_upper; }
